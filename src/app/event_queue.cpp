@@ -55,7 +55,20 @@ void EventQueue::goOnWith(Task<> task) {
 
 void EventQueue::endWhenDone() {
     if (!waitingForTask_)
-        whenIdle_([this] { end(); });
+        whenIdle_([this, alive = std::weak_ptr(alive_)] {
+            if (alive.lock())
+                end();
+        });
+}
+
+void EventQueue::abandon() {
+    queued_.clear();
+    std::list<Task<>> dropped;
+    dropped.swap(tasks_);
+    dropped.clear();
+    waitingForTask_ = false;
+    running_ = false;
+    alive_ = std::make_shared<bool>(true);
 }
 
 void EventQueue::end() {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <memory>
 
 // The one rule for what arrives while one of the window's events runs: an event may wait (the
 // export's pause, a read of another program's clipboard, a set-up's run) or ask the user something,
@@ -38,6 +39,9 @@ public:
     void goOnWith(Task<> task);
     // Whether an event of the window is running now, or waiting.
     bool running() const { return running_; }
+    // The window goes: what waits is dropped, and the tasks of its events end where they wait,
+    // while what they use is still there; nothing of them runs afterwards.
+    void abandon();
 
 private:
     struct Queued {
@@ -59,4 +63,6 @@ private:
     bool waitingForTask_ = false;
     bool running_ = false;
     bool runningQueued_ = false;
+    // Whether this queue is still there, for a form that goes idle after the window has gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

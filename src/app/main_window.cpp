@@ -157,7 +157,9 @@ void MainWindow::greet() {
 }
 
 // The fields lose the focus as the window goes: nothing of the window is left to tell by then.
+// A set-up's run or an export that still waits ends here, before the parts of the window it uses.
 MainWindow::~MainWindow() {
+    events_.abandon();
     for (FieldEdit* field : findChildren<FieldEdit*>())
         field->focusLost = nullptr;
 }

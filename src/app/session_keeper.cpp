@@ -38,9 +38,8 @@ Task<bool> SessionKeeper::keepBeforeQuit() {
                                 {QStringLiteral("取消"), Choice::Role::Back}};
     QString error;
     while (!keep(&error)) {
-        const QString text = QStringLiteral("这次的操作无法保存为上次退出时的设置：%1\n\n"
-                                            "可以把设置另存到别处再退出，也可以不保存就退出。")
-                                 .arg(error);
+        const QString text = sessionNotKeptText(error).chinese +
+                             QStringLiteral("\n\n可以把设置另存到别处再退出，也可以不保存就退出。");
         const int chosen = co_await messages_.choice(text, choices, Back);
         if (chosen == QuitAnyway)
             break;
@@ -63,14 +62,13 @@ void SessionKeeper::keepWithoutAsking() {
     if (settings_.setUnkeptSession(
             {clock_.now().toString(QStringLiteral("yyyy-MM-dd H:mm:ss")), error}))
         return;
-    writeToTerminal(stderr, QStringLiteral("vokarelo: the session's set-up was not kept: ") +
-                                error + u'\n');
+    writeToTerminal(stderr,
+                    QStringLiteral("vokarelo: ") + sessionNotKeptText(error).english + u'\n');
 }
 
 void SessionKeeper::tellLastFailure() {
     const std::optional<UnkeptSession> unkept = settings_.unkeptSession();
     settings_.forgetUnkeptSession();
     if (unkept)
-        messages_.show(QStringLiteral("%1退出时，这次的操作没有保存为上次退出时的设置：%2")
-                           .arg(unkept->endedAt, unkept->reason));
+        messages_.show(sessionNotKeptEarlierText(unkept->endedAt, unkept->reason));
 }

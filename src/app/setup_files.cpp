@@ -3,43 +3,25 @@
 
 #include "basic/conversions.h"
 #include "basic/services.h"
-#include "desktop/shown_text.h"
 #include "form/form.h"
+#include "run_progress.h"
 #include "session/setup_document.h"
 #include "session/window_model.h"
 #include "texts/file_failures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMimeData>
 #include <QPointer>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
-#include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace {
 
-const QString Title = QStringLiteral("Vokarelo");
 const QString Filter = QStringLiteral("Vokarelo 设置 (*.vks);;所有文件 (*)");
-constexpr int ProgressSteps = 1000;
-constexpr int ProgressDelayMs = 500;
-constexpr int ProgressIntervalMs = 50;
-
-// The progress of a run: its 取消 is never the button Return presses, so that a key meant for
-// another window cannot stop the run.
-void keepCancelFromDefault(QProgressDialog& progress) {
-    auto* cancel = new QPushButton(QStringLiteral("取消"), &progress);
-    cancel->setAutoDefault(false);
-    cancel->setDefault(false);
-    progress.setCancelButton(cancel);
-}
 
 } // namespace
 
@@ -135,51 +117,30 @@ Task<> SetupFiles::openSteps(QString path) {
     if (used)
         used(path);
     // A long script keeps the window alive: after a moment a dialog shows how far the run is, by
-    // the bytes read, and can stop it. It is window-modal, so nothing else reaches the window
-    // while the script runs on it, and the run holds back its messages until it has ended, so
-    // that the dialog never covers a box waiting for an answer; the panel shows the script's
-    // result once, at the end.
+    // the bytes read, and can stop it; the run lets the window's events through between its lines.
+    // The run holds back its messages until it has ended, so that the dialog never covers a box
+    // waiting for an answer; the panel shows the script's result once, at the end.
     // On the heap: the window may be gone before the run has ended (a logout while an export of
     // the run pauses), and it takes its children along.
-    const QPointer<QProgressDialog> progress = new QProgressDialog(&window_);
+    const QPointer<RunProgress> progress =
+        new RunProgress(window_, elidedMiddle(name, ShownPathCharacters));
     const auto closeProgress = qScopeGuard([&progress] { delete progress.data(); });
-    // The set-up's name is the sender's: a label of its own shows it as plain text.
-    auto* label = new QLabel(progress);
-    showPlainText(*label,
-                  QStringLiteral("正在运行%1…").arg(elidedMiddle(name, ShownPathCharacters)));
-    progress->setLabel(label);
-    progress->setRange(0, ProgressSteps);
-    keepCancelFromDefault(*progress);
-    progress->setWindowTitle(Title);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(ProgressDelayMs);
     const qint64 size = script.size();
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const auto keepGoing = [&] {
-        if (!progress)
-            return false;
-        // Looked at some twenty times a second: often enough to answer, rarely enough to cost
-        // nothing against the lines themselves.
-        if (sinceShown.elapsed() < ProgressIntervalMs)
-            return true;
-        sinceShown.restart();
-        if (size > 0)
-            progress->setValue(
-                int(std::min<qint64>(ProgressSteps - 1, script.pos() * ProgressSteps / size)));
-        return progress && !progress->wasCanceled();
+    const KeepGoing keepGoing = [&progress, &script, size] {
+        return progress ? progress->goOn(size > 0 ? double(script.pos()) / double(size) : 0.0)
+                        : endedWith(false);
     };
 
     // The files its "save" lines would write over, or outside its folder, and more files than a
     // run writes unasked, are asked for once.
     const SetupFolder folder(QFileInfo(path).absolutePath(), model_.form().files());
-    bool stopped = false;
-    const PlannedWrites writes = writesNeedingConsent(script, folder, keepGoing, &stopped);
+    const std::optional<PlannedWrites> writes = co_await planWrites(script, folder, keepGoing);
     if (progress)
-        progress->reset();
-    if (stopped)
+        progress->finish();
+    if (!writes)
         co_return;
-    if (writes.needAsking() && !co_await messages_.question(consentQuestion(name, folder, writes)))
+    if (writes->needAsking() &&
+        !co_await messages_.question(consentQuestion(name, folder, *writes)))
         co_return;
     if (!script.seek(0)) {
         tell(fileNotReadText(path, script.errorString()).chinese);
@@ -187,9 +148,9 @@ Task<> SetupFiles::openSteps(QString path) {
     }
 
     const SetupRunReport report = co_await model_.startDocument(
-        script, name, folder, writes.needAsking() ? &writes : nullptr, keepGoing);
+        script, name, folder, writes->needAsking() ? &*writes : nullptr, keepGoing);
     if (progress)
-        progress->reset();
+        progress->finish();
     if (const QString summary = runSummary(path, report); !summary.isEmpty())
         tell(summary);
 }

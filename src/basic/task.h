@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -101,33 +102,55 @@ private:
     Handle handle_;
 };
 
+// A task that has ended with value, for a caller that has nothing to wait for.
+template <class T> Task<T> endedWith(T value) {
+    co_return value;
+}
+
 // A wait on a service that answers through a function it calls once: at once (a fake, the script
 // mode's world) or later, from the event loop. Awaited, it gives what the service answered.
+// An answer that arrives after the task waiting for it is gone (its window closed meanwhile), or a
+// second answer, goes nowhere.
 template <class T> class Answer {
 public:
     using Ask = std::function<void(std::function<void(T)> answered)>;
     explicit Answer(Ask ask) : ask_(std::move(ask)) {}
+    Answer(Answer&&) noexcept = default;
+    Answer& operator=(Answer&&) = delete;
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+    ~Answer() {
+        if (state_)
+            state_->gone = true;
+    }
 
     bool await_ready() const { return false; }
     // An answer given at once goes on at once, without suspending.
     bool await_suspend(std::coroutine_handle<> waiting) {
-        waiting_ = waiting;
-        asking_ = true;
-        ask_([this](T answer) {
-            answer_ = std::move(answer);
-            if (!asking_)
-                waiting_.resume();
+        state_ = std::make_shared<State>();
+        state_->waiting = waiting;
+        state_->asking = true;
+        ask_([state = state_](T answer) {
+            if (state->gone || state->answer)
+                return;
+            state->answer = std::move(answer);
+            if (!state->asking)
+                state->waiting.resume();
         });
-        asking_ = false;
-        return !answer_.has_value();
+        state_->asking = false;
+        return !state_->answer.has_value();
     }
-    T await_resume() { return std::move(*answer_); }
+    T await_resume() { return std::move(*state_->answer); }
 
 private:
+    struct State {
+        std::coroutine_handle<> waiting;
+        std::optional<T> answer;
+        bool asking = false;
+        bool gone = false;
+    };
     Ask ask_;
-    std::coroutine_handle<> waiting_;
-    std::optional<T> answer_;
-    bool asking_ = false;
+    std::shared_ptr<State> state_;
 };
 
 // What a wait that gives nothing back answers.

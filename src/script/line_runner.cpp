@@ -214,7 +214,10 @@ Task<std::optional<ScriptFailure>> LineRunner::runLines(QIODevice& script,
             co_return ScriptFailure{lineNumber_, line, *refused, false};
         if (quitAsked_)
             co_return std::nullopt;
-        if (options.keepGoing && !options.keepGoing())
+        if (!options.keepGoing)
+            continue;
+        const bool goOn = co_await options.keepGoing();
+        if (!goOn)
             co_return ScriptFailure{lineNumber_,
                                     line,
                                     {QStringLiteral("the run was stopped after this line"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "basic/task.h"
 #include "form/form.h"
 #include "script.h"
 #include "script_world.h"
@@ -58,6 +59,10 @@ private:
     Form& form_;
 };
 
+// Asked between a run's lines whether to go on. The answer may wait: the window lets its events
+// through first.
+using KeepGoing = std::function<Task<bool>()>;
+
 // What a run does beyond the lines themselves, for whoever runs it.
 struct RunOptions {
     // Receives the error of a "try" line, which does not stop the run.
@@ -74,7 +79,7 @@ struct RunOptions {
     std::function<bool(const QString& path)> skipDeclined;
     // Asked after each line whether to go on; a run told to stop fails at the line it stopped
     // after, which stays done. Unset, a run goes on to its end.
-    std::function<bool()> keepGoing;
+    KeepGoing keepGoing;
 };
 
 // Runs the lines of scripts on a form, one at a time: the script mode's runs and the set-ups the

@@ -82,11 +82,10 @@ bool SetupFolder::needsConsent(const QString& path) const {
     return parent != canonicalFolder_ && !parent.startsWith(canonicalFolder_ + u'/');
 }
 
-PlannedWrites writesNeedingConsent(QIODevice& script, const SetupFolder& folder,
-                                   const std::function<bool()>& keepGoing, bool* stopped) {
+Task<std::optional<PlannedWrites>> planWrites(QIODevice& script, const SetupFolder& folder,
+                                              KeepGoing keepGoing) {
     PlannedWrites planned;
     QSet<QString> seen;
-    *stopped = false;
     ScriptReader reader(script);
     QByteArray bytes;
     while (reader.next(bytes) == ScriptReader::Result::Line) {
@@ -111,12 +110,13 @@ PlannedWrites writesNeedingConsent(QIODevice& script, const SetupFolder& folder,
         } catch (const ScriptError&) {
             break; // a run stops at this line: nothing after it is written
         }
-        if (keepGoing && !keepGoing()) {
-            *stopped = true;
-            break;
-        }
+        if (!keepGoing)
+            continue;
+        const bool goOn = co_await keepGoing();
+        if (!goOn)
+            co_return std::nullopt;
     }
-    return planned;
+    co_return planned;
 }
 
 QString consentQuestion(const QString& setupName, const SetupFolder& folder,

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "basic/file_store.h"
+#include "basic/task.h"
+#include "script/line_runner.h"
 
 #include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // A set-up is a document people pass around: the window opens it only when it is a regular file,
 // and its "save" lines write only pictures, from the set-up's own folder, asking first before a
@@ -50,10 +53,10 @@ struct PlannedWrites {
     bool needAsking() const { return count > 0 || total > MostWritesUnasked; }
 };
 
-// Reads the whole script; keepGoing, when given, is asked now and then whether to go on, and a
-// scan told to stop returns what it found so far with stopped set.
-PlannedWrites writesNeedingConsent(QIODevice& script, const SetupFolder& folder,
-                                   const std::function<bool()>& keepGoing, bool* stopped);
+// Reads the whole script; keepGoing, when given, is asked after each line whether to go on, and a
+// scan told to stop ends with nothing.
+Task<std::optional<PlannedWrites>> planWrites(QIODevice& script, const SetupFolder& folder,
+                                              KeepGoing keepGoing);
 
 // The question the window asks before such a run, listing what it will write, each path shortened
 // to a line, and how many files it writes into the set-up's folder when they are more than a run

@@ -15,6 +15,16 @@
 #include <QSet>
 #include <utility>
 
+namespace {
+
+KeepGoing answeredAtOnce(std::function<bool()> keepGoing) {
+    if (!keepGoing)
+        return {};
+    return [keepGoing = std::move(keepGoing)] { return endedWith(keepGoing()); };
+}
+
+} // namespace
+
 WindowModel::WindowModel(const Services& outside, Messages& messages)
     : messages_(messages), world_(outside.clock, outside.clipboard), files_(outside.files),
       form_({world_.clock(), world_.clipboard(), files_, outside.locations, outside.timer,
@@ -52,19 +62,20 @@ void WindowModel::quitAsked() {
 std::optional<ScriptFailure> WindowModel::open(QIODevice& script, std::function<bool()> keepGoing) {
     // Whatever ends the run, the recording then counts as saved.
     const auto opened = qScopeGuard([this] { recorder_.markSaved(); });
-    return run(script, std::move(keepGoing), std::nullopt).takeNow().failure;
+    return run(script, answeredAtOnce(std::move(keepGoing)), std::nullopt).takeNow().failure;
 }
 
 SetupRunReport WindowModel::openDocument(QIODevice& script, const QString& name,
                                          const SetupFolder& folder, const PlannedWrites* agreedTo,
                                          std::function<bool()> keepGoing) {
-    return startDocument(script, name, folder, agreedTo, std::move(keepGoing)).takeNow();
+    return startDocument(script, name, folder, agreedTo, answeredAtOnce(std::move(keepGoing)))
+        .takeNow();
 }
 
 Task<SetupRunReport> WindowModel::startDocument(QIODevice& script, QString name,
                                                 const SetupFolder& folder,
                                                 const PlannedWrites* agreedTo,
-                                                std::function<bool()> keepGoing) {
+                                                KeepGoing keepGoing) {
     const auto opened = qScopeGuard([this] { recorder_.markSaved(); });
     const Document document{name, folder, agreedTo};
     partlyRun_ = QDir::cleanPath(QDir(folder.path()).absoluteFilePath(name));
@@ -72,6 +83,16 @@ Task<SetupRunReport> WindowModel::startDocument(QIODevice& script, QString name,
     if (!report.failure)
         partlyRun_.clear();
     co_return report;
+}
+
+Task<bool> WindowModel::goesOn(const KeepGoing& keepGoing, bool& recordingFull) {
+    recordingFull = recorder_.recordedCharacters() > MaxRecordingCharacters;
+    if (keepGoing) {
+        const bool goOn = co_await keepGoing();
+        if (!goOn)
+            co_return false;
+    }
+    co_return !recordingFull && !runsEnded_;
 }
 
 bool WindowModel::skipDeclined(const QString& path) {
@@ -83,7 +104,7 @@ bool WindowModel::skipDeclined(const QString& path) {
     return true;
 }
 
-Task<SetupRunReport> WindowModel::run(QIODevice& script, std::function<bool()> keepGoing,
+Task<SetupRunReport> WindowModel::run(QIODevice& script, KeepGoing keepGoing,
                                       std::optional<Document> document) {
     // Whatever ends the run, the window is the user's again afterwards: the clock and clipboard
     // outside, errors in message boxes, and writes without asking.
@@ -131,12 +152,7 @@ Task<SetupRunReport> WindowModel::run(QIODevice& script, std::function<bool()> k
             return path;
         };
     bool recordingFull = false;
-    options.keepGoing = [&] {
-        recordingFull = recorder_.recordedCharacters() > MaxRecordingCharacters;
-        // Asked first: the progress of the run lets the program's ending arrive meanwhile.
-        const bool goOn = !keepGoing || keepGoing();
-        return goOn && !recordingFull && !runsEnded_;
-    };
+    options.keepGoing = [&] { return goesOn(keepGoing, recordingFull); };
     report_.failure = co_await lines_.start(script, std::move(options));
     report_.captureOffClipboard = !form_.captureOffClipboard().isNull();
     if (recordingFull && report_.failure)

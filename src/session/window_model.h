@@ -77,8 +77,7 @@ public:
     // The same as a task, for the window, whose export pauses keep a line waiting: the report
     // comes when the run has ended. The script, the folder and what was agreed to must outlive it.
     Task<SetupRunReport> startDocument(QIODevice& script, QString name, const SetupFolder& folder,
-                                       const PlannedWrites* agreedTo,
-                                       std::function<bool()> keepGoing = {});
+                                       const PlannedWrites* agreedTo, KeepGoing keepGoing = {});
 
     // The most a run may leave in the recording, in characters: a longer run stops, so that no
     // set-up can fill the memory however long it is.
@@ -124,8 +123,12 @@ private:
         const SetupFolder& folder;
         const PlannedWrites* agreedTo;
     };
-    Task<SetupRunReport> run(QIODevice& script, std::function<bool()> keepGoing,
+    Task<SetupRunReport> run(QIODevice& script, KeepGoing keepGoing,
                              std::optional<Document> document);
+    // Whether a run goes on after a line: the caller's keepGoing, asked first (the window's
+    // events, the program's ending among them, arrive meanwhile), a recording within bounds and
+    // runs not ended.
+    Task<bool> goesOn(const KeepGoing& keepGoing, bool& recordingFull);
     bool writeSetup(const QString& path, const QDateTime& savedAt, QString* error);
     // A picture of the running set-up that was not written: skipped and reported when the user
     // declined it; false otherwise.

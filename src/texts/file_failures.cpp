@@ -178,6 +178,16 @@ QString noDataFolderText() {
     return QStringLiteral("找不到用户的数据文件夹（HOME 或 XDG_DATA_HOME 没有设置为绝对路径）");
 }
 
+BilingualText sessionNotKeptText(const QString& reason) {
+    return {QStringLiteral("the session's set-up was not kept: %1").arg(reason),
+            QStringLiteral("这次的操作无法保存为上次退出时的设置：%1").arg(reason)};
+}
+
+QString sessionNotKeptEarlierText(const QString& endedAt, const QString& reason) {
+    return QStringLiteral("%1退出时，这次的操作没有保存为上次退出时的设置：%2")
+        .arg(endedAt, reason);
+}
+
 BilingualText exportNotWrittenText(const QString& path, const QString& reason) {
     return {QStringLiteral("the export did not write %1: %2").arg(path, reason),
             QStringLiteral("没有保存%1：%2").arg(path, reason)};

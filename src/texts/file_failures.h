@@ -32,6 +32,11 @@ BilingualText notAPictureNameText();
 // Why the last session's set-up has nowhere to go, in the window's words.
 QString noDataFolderText();
 
+// The session's set-up that was not kept for the next start, and why: said as the program quits.
+BilingualText sessionNotKeptText(const QString& reason);
+// The same, told at the next start of a program that ended at endedAt without the user.
+QString sessionNotKeptEarlierText(const QString& endedAt, const QString& reason);
+
 // The export that did not write path, with the reason its caption gave.
 BilingualText exportNotWrittenText(const QString& path, const QString& reason);
 

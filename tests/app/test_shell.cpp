@@ -7,6 +7,7 @@
 #include "app/picture_drag.h"
 #include "app/qt_translation.h"
 #include "app/recent_setups.h"
+#include "app/run_progress.h"
 #include "app/session_keeper.h"
 #include "app/window_frame.h"
 #include "basic/conversions.h"
@@ -34,6 +35,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -50,7 +52,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -71,6 +72,7 @@
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <utility>
 
 Q_DECLARE_METATYPE(ControlId)
 
@@ -150,6 +152,18 @@ QString focusName(const Shell& shell) {
 // A message in its box, which a test closes, waited for until it has been.
 void shownUntilClosed(Messages& messages, const QString& text) {
     answerOf<bool>([&](auto then) { messages.show(text, [then] { then(true); }); });
+}
+
+// Opens a set-up that exports, then ticks 启用通话记录2, exporting to folder: its run waits at the
+// export's pause, which the test ends. Whether it does.
+bool runHeldAtItsExport(Shell& s, const QString& folder) {
+    s.platform.files.folder = folder;
+    const QString path = QDir(folder).filePath(QStringLiteral("a.vks"));
+    writeFile(path, "Image2\nCheck1\n");
+    s.platform.timer.holding = true;
+    s.window->runEvent(QStringLiteral("打开设置"),
+                       [&] { s.window->setupFiles().openFile(path); });
+    return s.platform.timer.held.size() == 1;
 }
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -1535,7 +1549,7 @@ private slots:
         s.platform.timer.whilePaused = [&] {
             looked = true;
             QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-            const auto* progress = s.window->findChild<QProgressDialog*>();
+            const auto* progress = s.window->findChild<RunProgress*>();
             QVERIFY(progress);
             for (const QPushButton* button : progress->findChildren<QPushButton*>())
                 QVERIFY(!button->autoDefault() && !button->isDefault());
@@ -1546,6 +1560,49 @@ private slots:
         QCOMPARE(
             s.platform.messages.shown[0],
             QStringLiteral("%1写入了 1 张图片：\n%2/13800138000.jpg").arg(path, folder.path()));
+    }
+
+    // A set-up runs in steps, and the window's events arrive between them, not inside a loop of
+    // the run's: once the run has gone on for a moment its dialog is shown, modal to the window,
+    // and its 取消 stops the run after the line it was on. What that line did stays done, the
+    // rest is not run, and the one message says where the run stopped.
+    void runGoesOnInStepsUntilStopped() {
+        Shell s;
+        QTemporaryDir folder;
+        QVERIFY(runHeldAtItsExport(s, folder.path()));
+        QTest::qWait(RunProgress::DelayMs + RunProgress::IntervalMs);
+        s.platform.timer.endHeld();
+        // The export has ended and the run lets the window's events through before its next line.
+        auto* progress = s.window->findChild<RunProgress*>();
+        QVERIFY(progress && progress->isVisible());
+        QCOMPARE(progress->windowModality(), Qt::WindowModal);
+        QVERIFY(s.platform.messages.shown.isEmpty());
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel && cancel->text() == QStringLiteral("取消"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_COMPARE(s.platform.messages.shown.size(), 1);
+        QVERIFY2(s.platform.messages.shown[0].contains(QStringLiteral("运行在此行之后被取消")),
+                 qPrintable(s.platform.messages.shown[0]));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("13800138000.jpg"))));
+        QCOMPARE(s.form.value(ControlId::Row2EnableBox), 0);
+        QVERIFY(!s.window->findChild<RunProgress*>());
+    }
+
+    // The window may go while a set-up's run waits (the export's pause): the run ends there, and
+    // the pause's end reaches nothing of it. The form finishes its export and takes the next run.
+    void windowGoesWhileARunWaits() {
+        Shell s;
+        QTemporaryDir folder;
+        QVERIFY(runHeldAtItsExport(s, folder.path()));
+        delete std::exchange(s.window, nullptr);
+        s.platform.timer.endHeld();
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("13800138000.jpg"))));
+        QCOMPARE(s.form.value(ControlId::Row2EnableBox), 0);
+        QBuffer next;
+        next.setData("Check2\n");
+        QVERIFY(next.open(QIODevice::ReadOnly));
+        QVERIFY(!s.model.open(next));
+        QCOMPARE(s.form.value(ControlId::Row3EnableBox), 1);
     }
 
     // Texts from outside (a set-up's name, a number, a path, the clipboard's text) are shown as
@@ -1693,7 +1750,7 @@ private slots:
             if (!box)
                 return;
             question = box->textFormat() == Qt::PlainText ? box->text() : QString();
-            if (const auto* progress = window.findChild<QProgressDialog*>())
+            if (const auto* progress = window.findChild<RunProgress*>())
                 if (const auto* label = progress->findChild<QLabel*>()) {
                     progressFormat = label->textFormat();
                     progressText = label->text();

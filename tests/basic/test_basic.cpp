@@ -3,6 +3,7 @@
 #include "basic/command_error.h"
 #include "basic/conversions.h"
 #include "basic/program_folder.h"
+#include "basic/task.h"
 #include "basic/time_of_day.h"
 #include "platform/system_file_store.h"
 
@@ -28,6 +29,11 @@ void setVariable(const char* name, const std::optional<QByteArray>& value) {
         qputenv(name, *value);
     else
         qunsetenv(name);
+}
+
+// Waits for the answer that arrives through answered, and keeps it.
+Task<> awaitAnswer(std::function<void(int)>& answered, std::optional<int>& kept) {
+    kept = co_await Answer<int>([&answered](auto then) { answered = std::move(then); });
 }
 
 } // namespace
@@ -448,6 +454,25 @@ private slots:
         setVariable("HOME", savedHome);
         setVariable("XDG_CONFIG_HOME", savedConfig);
         QCOMPARE(found, used == u"-" ? QString() : home.filePath(used));
+    }
+
+    // An answer reaches the task waiting for it once; after the task has gone (its window closed
+    // while a pause or a box was open) it goes nowhere.
+    void answersReachOnlyTheirTask() {
+        std::function<void(int)> answered;
+        std::optional<int> kept;
+        Task<> waiting = awaitAnswer(answered, kept);
+        QVERIFY(!waiting.ended());
+        answered(1);
+        answered(2);
+        QVERIFY(waiting.ended());
+        QCOMPARE(kept, std::optional(1));
+
+        kept.reset();
+        std::optional<Task<>> gone(awaitAnswer(answered, kept));
+        gone.reset();
+        answered(3);
+        QCOMPARE(kept, std::nullopt);
     }
 };
 

@@ -393,8 +393,7 @@ struct SetupFile {
         if (const QString refusal = openRegularFile(path, script); !refusal.isEmpty())
             qFatal("%s", qPrintable(refusal));
         const SetupFolder setupFolder(folder, w.platform.files);
-        bool stopped = false;
-        const PlannedWrites planned = writesNeedingConsent(script, setupFolder, {}, &stopped);
+        const PlannedWrites planned = *planWrites(script, setupFolder, {}).takeNow();
         script.seek(0);
         return w.model.openDocument(script, QStringLiteral("a.vks"), setupFolder,
                                     agreed ? &planned : nullptr);
@@ -471,10 +470,10 @@ void TestSetups::savesOfAnOpenedSetup() {
     QFile script;
     QCOMPARE(openRegularFile(file.path, script), QString());
     RecordedForm planner;
-    bool stopped = true;
-    const PlannedWrites planned = writesNeedingConsent(
-        script, SetupFolder(file.folder, planner.platform.files), {}, &stopped);
-    QVERIFY(!stopped);
+    const std::optional<PlannedWrites> plan =
+        planWrites(script, SetupFolder(file.folder, planner.platform.files), {}).takeNow();
+    QVERIFY(plan);
+    const PlannedWrites& planned = *plan;
     QCOMPARE(planned.listed, asked ? QStringList{target} : QStringList());
     QCOMPARE(planned.count, qsizetype(asked));
     QCOMPARE(planned.needAsking(), asked);
@@ -722,8 +721,7 @@ void TestSetups::manyWritesAsk() {
     const SetupFolder folder(file.folder, planner.platform.files);
     QBuffer device(&script);
     device.open(QIODevice::ReadOnly);
-    bool stopped = false;
-    const PlannedWrites planned = writesNeedingConsent(device, folder, {}, &stopped);
+    const PlannedWrites planned = *planWrites(device, folder, {}).takeNow();
     QCOMPARE(planned.total, 25);
     QVERIFY(planned.needAsking());
     const QString question = consentQuestion(QStringLiteral("a.vks"), folder, planned);
