@@ -78,7 +78,7 @@ Task<bool> SetupFiles::saveSteps() {
     rememberFolder(path);
     QString error;
     if (!model_.save(path, clock_.now(), &error)) {
-        tell(QStringLiteral("设置没有保存到%1：%2").arg(path, error));
+        tell(setupNotSavedText(path, error));
         co_return false;
     }
     if (used)

@@ -142,10 +142,7 @@ Task<SetupRunReport> WindowModel::run(QIODevice& script, KeepGoing keepGoing,
             const QString path = document->folder.resolve(name);
             if (!document->agreedTo && !written.contains(path) &&
                 document->folder.needsConsent(path)) {
-                const QString shown = elidedMiddle(path, ShownPathCharacters);
-                throw ScriptError{
-                    {QStringLiteral("%1 was not asked for before the run; not written").arg(shown),
-                     QStringLiteral("打开前没有问过是否写入%1，没有写").arg(shown)}};
+                throw ScriptError{writeNotAskedForText(elidedMiddle(path, ShownPathCharacters))};
             }
             written.insert(path);
             files_.agreed(path);

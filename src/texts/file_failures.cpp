@@ -178,6 +178,15 @@ QString noDataFolderText() {
     return QStringLiteral("找不到用户的数据文件夹（HOME 或 XDG_DATA_HOME 没有设置为绝对路径）");
 }
 
+QString setupNotSavedText(const QString& path, const QString& reason) {
+    return QStringLiteral("设置没有保存到%1：%2").arg(path, reason);
+}
+
+BilingualText writeNotAskedForText(const QString& path) {
+    return {QStringLiteral("%1 was not asked for before the run; not written").arg(path),
+            QStringLiteral("打开前没有问过是否写入%1，没有写").arg(path)};
+}
+
 BilingualText sessionNotKeptText(const QString& reason) {
     return {QStringLiteral("the session's set-up was not kept: %1").arg(reason),
             QStringLiteral("这次的操作无法保存为上次退出时的设置：%1").arg(reason)};

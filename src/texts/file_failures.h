@@ -32,6 +32,13 @@ BilingualText notAPictureNameText();
 // Why the last session's set-up has nowhere to go, in the window's words.
 QString noDataFolderText();
 
+// A set-up the window could not save at path, and why.
+QString setupNotSavedText(const QString& path, const QString& reason);
+
+// A "save" line of a set-up's run that would write path, shown as it is, where the user was not
+// asked before the run.
+BilingualText writeNotAskedForText(const QString& path);
+
 // The session's set-up that was not kept for the next start, and why: said as the program quits.
 BilingualText sessionNotKeptText(const QString& reason);
 // The same, told at the next start of a program that ended at endedAt without the user.
