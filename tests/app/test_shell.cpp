@@ -161,8 +161,7 @@ bool runHeldAtItsExport(Shell& s, const QString& folder) {
     const QString path = QDir(folder).filePath(QStringLiteral("a.vks"));
     writeFile(path, "Image2\nCheck1\n");
     s.platform.timer.holding = true;
-    s.window->runEvent(QStringLiteral("打开设置"),
-                       [&] { s.window->setupFiles().openFile(path); });
+    s.window->runEvent(QStringLiteral("打开设置"), [&] { s.window->setupFiles().openFile(path); });
     return s.platform.timer.held.size() == 1;
 }
 
