@@ -17,6 +17,11 @@ int assetScaleFor(qreal devicePixelRatio);
 // device pixel ratio says which, so it draws at the same size in window pixels at every scale. The
 // copy shares the decoded pixels.
 QImage assetImage(Asset asset, int scale = 1);
+// Whether pictures decoded from now on lie in large pages (imageInLargePages): quicker to decode
+// where the memory is fresh, as in a program that starts, makes its pictures and ends. The window,
+// which keeps its pictures for its life, leaves it off and keeps the memory a large page's unused
+// end would hold.
+void decodeAssetsInLargePages(bool on);
 // The picture for a screen of devicePixelRatio device pixels to the pixel: the drawn one at 1, 2
 // or 3; between them (1.5, or a phone's 1080 pixels across) the next finer one scaled down once
 // with an averaging filter, round(size × ratio) device pixels large.

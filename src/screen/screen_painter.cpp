@@ -3,6 +3,7 @@
 
 #include "assets.h"
 #include "basic/colour.h"
+#include "basic/image_memory.h"
 #include "basic/twips.h"
 #include "caption_layout.h"
 #include "fonts.h"
@@ -88,8 +89,9 @@ namespace {
 
 // The window's left `width` window pixels, drawn only that far.
 QImage rendered(const Form& form, int width, qreal pixelRatio) {
-    QImage image(qRound(width * pixelRatio), qRound(pixelEdge(form.height()) * pixelRatio),
-                 QImage::Format_RGB32);
+    QImage image = imageInLargePages(
+        QSize(qRound(width * pixelRatio), qRound(pixelEdge(form.height()) * pixelRatio)),
+        QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&image);
     paintWindow(painter, form);

@@ -2,6 +2,7 @@
 #include "basic/colour.h"
 #include "basic/command_error.h"
 #include "basic/conversions.h"
+#include "basic/image_memory.h"
 #include "basic/program_folder.h"
 #include "basic/task.h"
 #include "basic/time_of_day.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -19,6 +21,32 @@ Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(ErrorKind)
 
 namespace {
+
+// The kernel's flags of the mapping of this process that holds the address ("hg": asked for large
+// pages), from /proc/self/smaps; nullopt where no mapping holds it.
+std::optional<QByteArrayList> mappingFlags(const void* address) {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto at = reinterpret_cast<quintptr>(address);
+    bool holds = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        bool isRange = range.size() == 2;
+        quintptr begin = 0, end = 0;
+        if (isRange) {
+            bool ok1 = false, ok2 = false;
+            begin = range[0].toULongLong(&ok1, 16);
+            end = range[1].toULongLong(&ok2, 16);
+            isRange = ok1 && ok2;
+        }
+        if (isRange)
+            holds = begin <= at && at < end;
+        else if (holds && line.startsWith("VmFlags:"))
+            return line.mid(8).simplified().split(' ');
+    }
+    return std::nullopt;
+}
 
 std::optional<QByteArray> variable(const char* name) {
     return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
@@ -473,6 +501,60 @@ private slots:
         gone.reset();
         answered(3);
         QCOMPARE(kept, std::nullopt);
+    }
+
+    void imagesInLargePages_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<bool>("ownMemory"); // large enough to be worth large pages
+        QTest::newRow("the phone screen") << QSize(524, 854) << QImage::Format_RGB32 << true;
+        QTest::newRow("at 3x") << QSize(1572, 2562) << QImage::Format_RGB32 << true;
+        QTest::newRow("odd width, 3 bytes a pixel")
+            << QSize(1001, 1600) << QImage::Format_RGB888 << true;
+        QTest::newRow("an icon") << QSize(40, 40) << QImage::Format_RGB32 << false;
+        QTest::newRow("a little over a large page")
+            << QSize(1024, 600) << QImage::Format_RGB32 << false;
+        QTest::newRow("empty") << QSize(0, 854) << QImage::Format_RGB32 << false;
+    }
+    // An image in large pages is a Qt image in all but its memory: the same lines, painted alike,
+    // shared by its copies until one is written, and its memory returned with the last of them.
+    void imagesInLargePages() {
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
+        QFETCH(bool, ownMemory);
+        const QImage ordinary(size, format);
+        QImage image = imageInLargePages(size, format);
+        QCOMPARE(image.size(), ordinary.size());
+        QCOMPARE(image.format(), ordinary.format());
+        QCOMPARE(image.bytesPerLine(), ordinary.bytesPerLine());
+        if (size.isEmpty())
+            return;
+        const auto paint = [](QImage& target) {
+            target.fill(Qt::white);
+            QPainter painter(&target);
+            painter.fillRect(QRect(3, 5, target.width() - 7, target.height() / 2), Qt::darkCyan);
+            painter.drawLine(0, target.height() - 1, target.width() - 1, 0);
+        };
+        QImage expected = ordinary;
+        paint(expected);
+        paint(image);
+        QCOMPARE(image, expected);
+
+        const void* pixels = image.constBits();
+        QImage copy = image;
+        QCOMPARE(copy.constBits(), pixels);
+        copy.setPixel(0, 0, 0);
+        QVERIFY(copy.constBits() != pixels);
+        QCOMPARE(image, expected);
+        const std::optional<QByteArrayList> flags = mappingFlags(pixels);
+        QVERIFY(flags);
+        // Asked for where the system has them at all.
+        const bool systemHasLargePages =
+            QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+        QCOMPARE(flags->contains("hg"), ownMemory && systemHasLargePages);
+        image = QImage();
+        if (ownMemory)
+            QCOMPARE(mappingFlags(pixels), std::nullopt);
     }
 };
 
