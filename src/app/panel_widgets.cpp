@@ -85,8 +85,12 @@ constexpr qsizetype RecordedCharactersKept = 1 << 16;
 } // namespace
 
 FieldEdit::FieldEdit(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent), stepStart_(text), lengthBefore_(QLineEdit::text().size()),
-      shown_(text) {
+    : QLineEdit(parent), stepStart_(text), shown_(text) {
+    // Set once the field has its parent's font: QLineEdit's constructor would lay the text out in
+    // the application's font first, and Qt would load that font's faces, and a stand-in for its
+    // Chinese, for nothing.
+    QLineEdit::setText(text);
+    lengthBefore_ = QLineEdit::text().size();
     // First of the field's receivers, so that every other one can tell what the change changed.
     QObject::connect(this, &QLineEdit::textChanged, this,
                      [this](const QString& now) { before_ = std::exchange(shown_, now); });
