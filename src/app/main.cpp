@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "basic/large_pages.h"
 #include "batch/batch_main.h"
 #include "cli/command_line.h"
 #include "cli/private_runtime_folder.h"
@@ -21,6 +22,8 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    // Before Qt, its fonts and the window take their memory.
+    takeHeapInLargePages();
     // Under a file size limit (ulimit -f) the system would end the program part-way through a
     // picture; ignored, the write fails (EFBIG), the earlier file stays and the program says why.
     std::signal(SIGXFSZ, SIG_IGN);

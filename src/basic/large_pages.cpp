@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "image_memory.h"
+#include "large_pages.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace {
 
 constexpr std::size_t LargePage = std::size_t{2} << 20;
+
+std::uintptr_t largePageBelow(std::uintptr_t address) {
+    return address & ~(LargePage - 1);
+}
+
+std::uintptr_t largePageAbove(std::uintptr_t address) {
+    return largePageBelow(address + LargePage - 1);
+}
 
 struct Mapping {
     void* start;
@@ -30,7 +41,7 @@ void* alignedToLargePages(std::size_t bytes) {
     if (mapped == MAP_FAILED)
         return nullptr;
     const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (begin + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t aligned = largePageAbove(begin);
     if (aligned > begin)
         munmap(mapped, aligned - begin);
     const std::uintptr_t end = begin + wanted;
@@ -56,8 +67,7 @@ QImage imageInLargePages(QSize size, QImage::Format format) {
     if (bytesPerLine > std::numeric_limits<qsizetype>::max() / 2 / size.height())
         return QImage(size, format);
     const qsizetype bytes = bytesPerLine * size.height();
-    const std::size_t rounded =
-        (static_cast<std::size_t>(bytes) + LargePage - 1) & ~(LargePage - 1);
+    const std::size_t rounded = largePageAbove(static_cast<std::size_t>(bytes));
     // Less than three quarters of the pages' memory used: an ordinary image wastes less.
     if (bytes <= 0 || static_cast<std::size_t>(bytes) * 4 < rounded * 3)
         return QImage(size, format);
@@ -66,4 +76,22 @@ QImage imageInLargePages(QSize size, QImage::Format format) {
         return QImage(size, format);
     return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, format,
                   unmap, new Mapping{pixels, rounded});
+}
+
+void takeHeapInLargePages() {
+    constexpr int Reserve = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
+    mallopt(M_TOP_PAD, Reserve);
+    // A block past the heap's end grows the heap by the reserve at once; the large pages are asked
+    // for from there to the heap's new end. Growing it later would add memory the kernel treats
+    // apart, in small pages.
+    void* probe = std::malloc(LargePage);
+    if (!probe)
+        return;
+    const std::uintptr_t from = largePageAbove(reinterpret_cast<std::uintptr_t>(probe));
+    std::free(probe);
+    const std::uintptr_t to = largePageBelow(reinterpret_cast<std::uintptr_t>(sbrk(0)));
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }

@@ -7,7 +7,6 @@
 #include "cli/terminal_output.h"
 #include "platform/system_clock.h"
 #include "platform/system_file_store.h"
-#include "screen/assets.h"
 #include "screen/fonts.h"
 #include "texts/file_failures.h"
 
@@ -21,8 +20,6 @@ int runBatch(int& argc, char** argv, const QString& scriptPath, qreal pixelRatio
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vokarelo"));
     installFontSubstitutions();
-    // A run's pictures are made in a process of their own: fresh memory, taken in large pages.
-    decodeAssetsInLargePages(true);
 
     const bool standardInput = scriptPath == u"-";
     const QString scriptName = standardInput ? QStringLiteral("<stdin>") : scriptPath;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "assets.h"
 
-#include "basic/image_memory.h"
+#include "basic/large_pages.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -36,13 +36,7 @@ QString assetPath(Asset asset, int scale) {
     return QStringLiteral(":/assets/%1%2.jpg").arg(assetName(asset), suffix);
 }
 
-bool inLargePages = false;
-
 } // namespace
-
-void decodeAssetsInLargePages(bool on) {
-    inLargePages = on;
-}
 
 int assetScaleFor(qreal devicePixelRatio) {
     return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 1e-6)), 1, LargestAssetScale);
@@ -58,7 +52,7 @@ QImage assetImage(Asset asset, int scale) {
         if (asset != Asset::None) {
             // Decoded into the image given it when that has the size and format read.
             QImageReader reader(assetPath(asset, scale));
-            if (inLargePages && reader.imageFormat() == QImage::Format_RGB32)
+            if (reader.imageFormat() == QImage::Format_RGB32)
                 image = imageInLargePages(reader.size(), QImage::Format_RGB32);
             reader.read(&image);
             image = image.convertToFormat(QImage::Format_RGB32);

@@ -15,13 +15,9 @@ int assetScaleFor(qreal devicePixelRatio);
 
 // A picture embedded in the program, decoded once, at 1, 2 or 3 device pixels to the pixel; its
 // device pixel ratio says which, so it draws at the same size in window pixels at every scale. The
-// copy shares the decoded pixels.
+// copy shares the decoded pixels, which lie in large pages where they fill them mostly
+// (imageInLargePages).
 QImage assetImage(Asset asset, int scale = 1);
-// Whether pictures decoded from now on lie in large pages (imageInLargePages): quicker to decode
-// where the memory is fresh, as in a program that starts, makes its pictures and ends. The window,
-// which keeps its pictures for its life, leaves it off and keeps the memory a large page's unused
-// end would hold.
-void decodeAssetsInLargePages(bool on);
 // The picture for a screen of devicePixelRatio device pixels to the pixel: the drawn one at 1, 2
 // or 3; between them (1.5, or a phone's 1080 pixels across) the next finer one scaled down once
 // with an averaging filter, round(size × ratio) device pixels large.

@@ -3,7 +3,7 @@
 
 #include "assets.h"
 #include "basic/colour.h"
-#include "basic/image_memory.h"
+#include "basic/large_pages.h"
 #include "basic/twips.h"
 #include "caption_layout.h"
 #include "fonts.h"

@@ -2,7 +2,7 @@
 #include "basic/colour.h"
 #include "basic/command_error.h"
 #include "basic/conversions.h"
-#include "basic/image_memory.h"
+#include "basic/large_pages.h"
 #include "basic/program_folder.h"
 #include "basic/task.h"
 #include "basic/time_of_day.h"
@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 // A conversion's outcome: the number, or the error it raised.
@@ -22,30 +24,38 @@ Q_DECLARE_METATYPE(ErrorKind)
 
 namespace {
 
-// The kernel's flags of the mapping of this process that holds the address ("hg": asked for large
-// pages), from /proc/self/smaps; nullopt where no mapping holds it.
-std::optional<QByteArrayList> mappingFlags(const void* address) {
+// The mapping of this process that holds an address: its name ("[heap]", a file, or none) and the
+// kernel's flags ("hg": asked for large pages), from /proc/self/smaps.
+struct Mapping {
+    QByteArray name;
+    QByteArrayList flags;
+};
+std::optional<Mapping> mappingOf(const void* address) {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
         return std::nullopt;
     const auto at = reinterpret_cast<quintptr>(address);
-    bool holds = false;
+    std::optional<Mapping> holding;
     for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
-        bool isRange = range.size() == 2;
-        quintptr begin = 0, end = 0;
-        if (isRange) {
-            bool ok1 = false, ok2 = false;
-            begin = range[0].toULongLong(&ok1, 16);
-            end = range[1].toULongLong(&ok2, 16);
-            isRange = ok1 && ok2;
+        const QByteArrayList fields = line.simplified().split(' ');
+        const QByteArrayList range = fields.first().split('-');
+        bool isBegin = false, isEnd = false;
+        const quintptr begin = range.size() == 2 ? range[0].toULongLong(&isBegin, 16) : 0;
+        const quintptr end = range.size() == 2 ? range[1].toULongLong(&isEnd, 16) : 0;
+        if (isBegin && isEnd) {
+            if (holding)
+                return holding;
+            if (begin <= at && at < end)
+                holding = Mapping{fields.size() > 5 ? fields[5] : QByteArray(), {}};
+        } else if (holding && line.startsWith("VmFlags:")) {
+            holding->flags = line.mid(8).simplified().split(' ');
         }
-        if (isRange)
-            holds = begin <= at && at < end;
-        else if (holds && line.startsWith("VmFlags:"))
-            return line.mid(8).simplified().split(' ');
     }
-    return std::nullopt;
+    return holding;
+}
+
+bool systemHasLargePages() {
+    return QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
 }
 
 std::optional<QByteArray> variable(const char* name) {
@@ -546,15 +556,34 @@ private slots:
         copy.setPixel(0, 0, 0);
         QVERIFY(copy.constBits() != pixels);
         QCOMPARE(image, expected);
-        const std::optional<QByteArrayList> flags = mappingFlags(pixels);
-        QVERIFY(flags);
+        const std::optional<Mapping> mapping = mappingOf(pixels);
+        QVERIFY(mapping);
         // Asked for where the system has them at all.
-        const bool systemHasLargePages =
-            QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-        QCOMPARE(flags->contains("hg"), ownMemory && systemHasLargePages);
+        QCOMPARE(mapping->flags.contains("hg"), ownMemory && systemHasLargePages());
         image = QImage();
         if (ownMemory)
-            QCOMPARE(mappingFlags(pixels), std::nullopt);
+            QVERIFY(!mappingOf(pixels));
+    }
+
+    // Once the heap is taken in large pages, a block of megabytes comes from the heap, from memory
+    // asked for as large pages, where the program would otherwise map it apart in small pages.
+    void heapInLargePages() {
+        const auto allocated = [](std::size_t size) {
+            return std::unique_ptr<char, decltype(&std::free)>(
+                static_cast<char*>(std::malloc(size)), &std::free);
+        };
+        const auto small = allocated(64);
+        const std::optional<Mapping> smallMapping = mappingOf(small.get());
+        if (!smallMapping || smallMapping->name != "[heap]")
+            QSKIP("the allocator is not the C library's (a sanitizer's or a debugger's)");
+        takeHeapInLargePages();
+        constexpr std::size_t size = 3 << 20;
+        const auto block = allocated(size);
+        QVERIFY(block);
+        const std::optional<Mapping> mapping = mappingOf(block.get() + size - 1);
+        QVERIFY(mapping);
+        QCOMPARE(mapping->name, QByteArray("[heap]"));
+        QCOMPARE(mapping->flags.contains("hg"), systemHasLargePages());
     }
 };
 
