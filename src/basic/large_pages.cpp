@@ -80,6 +80,9 @@ QImage imageInLargePages(QSize size, QImage::Format format) {
 
 void takeHeapInLargePages() {
     constexpr int Reserve = 64 << 20;
+    // glibc's own padding of the heap's growth, put back once the reserve is taken: every later
+    // growth padded by the reserve would fail under a limit of the program's data (ulimit -d).
+    constexpr int GrowthPadding = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 2 * Reserve);
     mallopt(M_TOP_PAD, Reserve);
@@ -87,6 +90,7 @@ void takeHeapInLargePages() {
     // for from there to the heap's new end. Growing it later would add memory the kernel treats
     // apart, in small pages.
     void* probe = std::malloc(LargePage);
+    mallopt(M_TOP_PAD, GrowthPadding);
     if (!probe)
         return;
     const std::uintptr_t from = largePageAbove(reinterpret_cast<std::uintptr_t>(probe));

@@ -50,6 +50,7 @@ private slots:
     void craftedTryLine();
     void fullDisk_data();
     void fullDisk();
+    void littleMemory();
     void folderThatIsNotUtf8();
     void endlessLine();
     void controlCharactersEscaped_data();
@@ -539,6 +540,18 @@ void TestBatchProgram::fullDisk() {
     QStringList files =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(files, (QStringList{name, QStringLiteral("vokarelo")}));
+}
+
+// Held to 48 MiB of data (ulimit -d), less than the heap's reserve of large pages: the program
+// goes without the reserve and makes its picture as it would with ordinary memory.
+void TestBatchProgram::littleMemory() {
+    QTemporaryDir folder;
+    const Outcome o = runProgram(
+        {QStringLiteral("-c"), QStringLiteral("ulimit -d 49152 && exec \"$0\" --script -"),
+         QStringLiteral(VOKARELO_PROGRAM)},
+        folder.path(), "save s.jpg\n", RLIM_INFINITY, QStringLiteral("/bin/sh"));
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("s.jpg"))).size(), QSize(524, 854));
 }
 
 // The program in a folder whose name is not UTF-8 cannot name the folder it would export into: the
