@@ -54,7 +54,8 @@ QImage assetImage(Asset asset, int scale) {
             QImageReader reader(assetPath(asset, scale));
             if (reader.imageFormat() == QImage::Format_RGB32)
                 image = imageInLargePages(reader.size(), QImage::Format_RGB32);
-            reader.read(&image);
+            if (!reader.read(&image))
+                image = QImage();
             image = image.convertToFormat(QImage::Format_RGB32);
             image.setDevicePixelRatio(scale);
         }
