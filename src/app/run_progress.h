@@ -25,7 +25,6 @@ public:
     Task<bool> goOn(double done);
     // The run has ended, or a part of it: the dialog goes until the next part has run a moment.
     void finish();
-    bool stopped() const { return stopped_; }
 
     static constexpr int DelayMs = 500;
     static constexpr int IntervalMs = 50;
